@@ -239,6 +239,7 @@ void THeadlessPlatform::MouseEvent(TPlatformEventKind kind, uint32_t window, int
     e.ScreenY = m_cursorY;
     e.Button = button;
     e.Modifiers = modifiers;
+    e.Time = m_now;
     Inject(std::move(e));
 }
 

@@ -73,6 +73,9 @@ struct TPlatformEvent {
     int32_t ScreenX = 0;
     int32_t ScreenY = 0;
     TPlatformButton Button = TPlatformButton::Left;
+    // Button events: when the button went, in milliseconds on the event source's own clock, so a
+    // double click is told by when the presses happened, not by when they were handled.
+    uint32_t Time = 0;
     int32_t WheelDelta = 0; // multiples of 120, positive away from the user
     uint32_t Key = 0;       // virtual-key code (the classic VK_ numbering)
     uint32_t Modifiers = 0; // Platform* bits held during the event

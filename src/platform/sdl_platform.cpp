@@ -4,10 +4,10 @@
 #include "platform/sdl_keys.h"
 #include "platform/sdl_platform_window.h"
 #include "platform/tick_counter.h"
-#include "platform/x11_drop_target.h"
-#include "platform/x11_desktop_background.h"
-#include "platform/x11_image.h"
 #include "platform/x11_compositor.h"
+#include "platform/x11_desktop_background.h"
+#include "platform/x11_drop_target.h"
+#include "platform/x11_image.h"
 #include "platform/x11_window_hints.h"
 
 #include <SDL.h>
@@ -108,13 +108,6 @@ bool LaterConfigureQueued(Window window) {
     });
 }
 
-// Whether SDL's queue holds more pointer motion or a button release still to be translated.
-bool PointerEventsQueued() {
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0) return true;
-    return X11EventQueued(
-        [](const XEvent& x) { return x.type == ButtonRelease || x.type == MotionNotify; });
-}
-
 void InitVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // SIGINT and SIGTERM keep their meaning; SDL would turn them into a quit event we ignore.
@@ -131,7 +124,8 @@ void InitVideo() {
     // drag sources on the same windows.
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
-    for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
+    for (const uint32_t type :
+         {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
         SDL_EventState(type, SDL_IGNORE);
 }
 
@@ -349,12 +343,11 @@ TSdlPlatform::TTranslation TSdlPlatform::Translate(const SDL_Event& in, TPlatfor
     if (in.type == m_postedEvent)
         return TakePosted(out) ? TTranslation::Event : TTranslation::Nothing;
     switch (in.type) {
-    case SDL_MOUSEMOTION:
-        return TranslateMotion(in.motion, out);
     case SDL_SYSWMEVENT: {
         if (!in.syswm.msg || in.syswm.msg->subsystem != SDL_SYSWM_X11) return TTranslation::Nothing;
         const XEvent& x = in.syswm.msg->msg.x11.event;
-        if (x.type == ConfigureNotify || x.type == ReparentNotify) return TranslateConfigure(x, out);
+        if (x.type == ConfigureNotify || x.type == ReparentNotify)
+            return TranslateConfigure(x, out);
         if (m_compositorEvent && X11CompositorChanged(x.xany.display, x, *m_compositorEvent))
             return CompositorChanged(out);
         return TranslatePointer(x, out);
@@ -442,47 +435,19 @@ TSdlPlatform::TTranslation TSdlPlatform::TranslateConfigure(const XEvent& x, TPl
     return TTranslation::Event;
 }
 
-// The X server sends pointer motion inside our windows to SDL through XInput2, not as core
-// events, also during a pointer grab; SDL's motion event stands in for it. Motion outside them
-// during a grab comes as core events (TranslatePointer), which SDL itself drops.
-TSdlPlatform::TTranslation TSdlPlatform::TranslateMotion(const SDL_MouseMotionEvent& in,
-                                                         TPlatformEvent& out) {
-    const TSdlPlatformWindow* source = FindBySdlId(in.windowID);
-    if (!source) return TTranslation::Nothing;
-    const int left = source->ScreenBounds().Left, top = source->ScreenBounds().Top;
-    TPointerFields f{source->XWindow(), in.x, in.y, left + in.x, top + in.y, 0};
-    unsigned held = m_buttonsDown;
-    // SDL keeps the pointer within the window, so while a capture lets it leave the window
-    // its place comes from the server. Buttons the server has up while pointer events wait
-    // to be translated are left to those.
-    if (m_capture) {
-        const unsigned now = QueryPointer();
-        if (!PointerEventsQueued()) held = now;
-        f = {source->XWindow(), m_cursorX - left, m_cursorY - top, m_cursorX, m_cursorY, 0};
-    }
-    TPlatformEvent move;
-    RoutePointer(*source, f, move);
-    move.Modifiers = Modifiers(uint16_t(SDL_GetModState()));
-    return Deliver(move, held, THeldRead::Later, out);
-}
-
 // A release the server never sent (one made outside the window before a capture's grab took
-// hold reaches no one) is made up: before Move, where the pointer was last, when Held are the
-// buttons as Move happened; after it, where Move went, when Held were read later.
+// hold reaches no one) is made up, where the pointer was last, before Move: Held are the
+// buttons as Move happened.
 TSdlPlatform::TTranslation TSdlPlatform::Deliver(const TPlatformEvent& move, unsigned held,
-                                                 THeldRead heldRead, TPlatformEvent& out) {
-    const bool heldAtMove = heldRead == THeldRead::AtMove;
-    const int32_t x = heldAtMove ? m_lastScreenX : move.ScreenX;
-    const int32_t y = heldAtMove ? m_lastScreenY : move.ScreenY;
+                                                 TPlatformEvent& out) {
+    const int32_t x = m_lastScreenX, y = m_lastScreenY;
     m_lastScreenX = move.ScreenX;
     m_lastScreenY = move.ScreenY;
-    TPlatformEvent up;
-    if (!m_capture || !TakeLostReleases(held, x, y, up)) {
+    if (!m_capture || !TakeLostReleases(held, x, y, out)) {
         out = move;
         return TTranslation::Event;
     }
-    out = heldAtMove ? up : move;
-    m_pending.push_back(heldAtMove ? move : up);
+    m_pending.push_back(move);
     return TTranslation::Event;
 }
 
@@ -514,7 +479,7 @@ TSdlPlatform::TTranslation TSdlPlatform::TranslatePointer(const XEvent& x, TPlat
     if (!source) return TTranslation::Nothing;
     RoutePointer(*source, f, out);
     if (x.type != ButtonPress && x.type != ButtonRelease)
-        return Deliver(TPlatformEvent(out), f.State, THeldRead::AtMove, out);
+        return Deliver(TPlatformEvent(out), f.State, out);
     const bool down = x.type == ButtonPress;
     switch (x.xbutton.button) {
     case Button1:
@@ -528,6 +493,7 @@ TSdlPlatform::TTranslation TSdlPlatform::TranslatePointer(const XEvent& x, TPlat
         m_buttonsDown = down ? m_buttonsDown | mask : m_buttonsDown & ~mask;
         if (down && source->Focusable()) FocusClickedX11Window(source->SdlWindow());
         out.Kind = down ? TPlatformEventKind::ButtonDown : TPlatformEventKind::ButtonUp;
+        out.Time = uint32_t(x.xbutton.time);
         out.Button = x.xbutton.button == Button1   ? TPlatformButton::Left
                      : x.xbutton.button == Button2 ? TPlatformButton::Middle
                                                    : TPlatformButton::Right;

@@ -87,7 +87,6 @@ private:
     TTranslation TranslatePointer(const _XEvent& x, TPlatformEvent& out);
     TTranslation TranslateConfigure(const _XEvent& x, TPlatformEvent& out);
     TTranslation CompositorChanged(TPlatformEvent& out);
-    TTranslation TranslateMotion(const SDL_MouseMotionEvent& in, TPlatformEvent& out);
     // Thread-safe: Event is handed out by a coming wait, which it wakes.
     void PostEvent(const TPlatformEvent& event);
     bool TakePosted(TPlatformEvent& event);
@@ -102,20 +101,17 @@ private:
     // During a capture: the release of each button held down by our count but not in Held (the
     // server's buttons), at X, Y, the first in Out and the others queued; false when none.
     bool TakeLostReleases(unsigned held, int32_t x, int32_t y, TPlatformEvent& out);
-    // When the held buttons were read: with the move, or afterwards from the server.
-    enum class THeldRead : uint8_t { AtMove, Later };
-    TTranslation Deliver(const TPlatformEvent& move, unsigned held, THeldRead heldRead,
-                         TPlatformEvent& out);
+    TTranslation Deliver(const TPlatformEvent& move, unsigned held, TPlatformEvent& out);
 
     std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> m_display;
     std::vector<TSdlPlatformWindow*> m_windows; // in creation order
-    std::optional<unsigned long> m_alphaVisual;  // looked up on first use
-    std::optional<int> m_compositorEvent;        // the X event type of a change, 0: none come
+    std::optional<unsigned long> m_alphaVisual; // looked up on first use
+    std::optional<int> m_compositorEvent;       // the X event type of a change, 0: none come
     uint32_t m_wakeEvent = 0;
     uint32_t m_frameEvent = 0;
     uint32_t m_postedEvent = 0;
     std::mutex m_postedMutex;
-    std::deque<TPlatformEvent> m_posted; // from other threads
+    std::deque<TPlatformEvent> m_posted;          // from other threads
     std::unique_ptr<TX11DropTarget> m_dropTarget; // made for the first window taking drops
     std::atomic<bool> m_wakePending{false};
     uint32_t m_capture = 0;
@@ -125,7 +121,7 @@ private:
     unsigned m_buttonsDown = 0;              // X button masks pressed and not yet released
     int32_t m_lastScreenX = 0;               // the last pointer event's place
     int32_t m_lastScreenY = 0;
-    std::deque<TPlatformEvent> m_pending;    // made here, handed out before SDL's
+    std::deque<TPlatformEvent> m_pending; // made here, handed out before SDL's
     int32_t m_cursorX = 0;
     int32_t m_cursorY = 0;
 };

@@ -70,6 +70,7 @@ TSdlPlatformWindow::TSdlPlatformWindow(TSdlPlatform& platform, uint32_t id,
       m_screenBounds{params.Bounds.Left, params.Bounds.Top, params.Bounds.Left + m_native.Width(),
                      params.Bounds.Top + m_native.Height()},
       m_sentPosition(m_screenBounds), m_lastReported(m_screenBounds) {
+    UseX11CorePointerEvents(m_native.SdlWindow());
     if (const char* type = TransientType(m_kind)) MarkX11Transient(m_native.SdlWindow(), type);
     if (m_alphaVisual) m_platform.WatchCompositor(m_native.SdlWindow());
     m_platform.Register(*this);

@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/shape.h>
 #include <algorithm>
 #include <stdexcept>
@@ -163,6 +164,21 @@ void LowerX11Window(SDL_Window* window) {
     if (!x.Connection) return;
     XLowerWindow(x.Connection, x.Id);
     XFlush(x.Connection);
+}
+
+void UseX11CorePointerEvents(SDL_Window* window) {
+    const TX11Handle x = HandleOf(window);
+    int opcode = 0, event = 0, error = 0;
+    if (!x.Connection || !XQueryExtension(x.Connection, "XInputExtension", &opcode, &event, &error))
+        return;
+    // An empty mask removes the selection; a server without XInput2 refuses the request, and
+    // then sends core events anyway.
+    TX11ErrorTrap refused(x.Connection);
+    for (const int device : {XIAllDevices, XIAllMasterDevices}) {
+        XIEventMask none{device, 0, nullptr};
+        XISelectEvents(x.Connection, x.Id, &none, 1);
+    }
+    refused.Failed();
 }
 
 bool GrabX11Pointer(SDL_Window* window) {

@@ -35,6 +35,11 @@ void FocusClickedX11Window(SDL_Window* window);
 void RaiseX11Window(SDL_Window* window);
 void LowerX11Window(SDL_Window* window);
 
+// Has the server send the window's pointer motion as core events, which carry the pointer's
+// place on the screen and the buttons held, by clearing the XInput2 selection SDL makes for
+// touch input; SDL turns XInput2 motion into places kept within the window, which lose a drag
+// that leaves it. Call once the window is made.
+void UseX11CorePointerEvents(SDL_Window* window);
 // Sends pointer events outside our windows to Window (events over our other windows still go
 // to those). False when the server refused.
 bool GrabX11Pointer(SDL_Window* window);

@@ -49,8 +49,7 @@ bool TKsCustomForm::MouseMessage(TMessage& m) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
         m_rt->Shift = {};
-        MouseUp(msg == WM_LBUTTONUP ? TMouseButton::mbLeft : TMouseButton::mbRight, {}, p.X,
-                p.Y);
+        MouseUp(msg == WM_LBUTTONUP ? TMouseButton::mbLeft : TMouseButton::mbRight, {}, p.X, p.Y);
         break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK: {
@@ -79,7 +78,8 @@ void TKsCustomForm::MouseDown(TMouseButton button, TShiftState shift, int32_t x,
     if (button != TMouseButton::mbLeft) return;
     m_pressedCode = HitTest(x, y);
     m_hoveredCode = m_pressedCode;
-    m_rt->PressPoint = m_rt->LastPoint = {x, y};
+    m_rt->PressPoint = {x, y};
+    m_rt->PressSize = m_size;
     PaintNonClient();
     if (IsFramePart(m_pressedCode) && !shift.Contains(TShiftStateKind::ssDouble)) {
         m_dragging = true;
@@ -117,7 +117,8 @@ void TKsCustomForm::SetHovered(int32_t code) {
 void TKsCustomForm::DragTo(int32_t x, int32_t y) {
     const TRect w = GetWindowRect(Hwnd());
     TRect r = Bounds(w.Left, w.Top, m_size.cx, m_size.cy);
-    const TPoint press = m_rt->PressPoint, last = m_rt->LastPoint;
+    const TPoint press = m_rt->PressPoint;
+    const TSize pressSize = m_rt->PressSize;
     const bool outline = m_rt->OutlineDrag;
     const int32_t code = m_pressedCode;
     const bool sizing = m_canResize && (m_windowState == TKsWindowState::kwsNormal ||
@@ -133,9 +134,10 @@ void TKsCustomForm::DragTo(int32_t x, int32_t y) {
         const bool bottom = code == khtBottom || code == khtBottomLeft || code == khtBottomRight;
         if (left) r.Left = std::min(r.Left + x - press.X, r.Right - min.X);
         if (top) r.Top = std::min(r.Top + y - press.Y, r.Bottom - min.Y);
-        if (right) r.Right = std::max(r.Right + x - (outline ? press.X : last.X), r.Left + min.X);
-        if (bottom)
-            r.Bottom = std::max(r.Bottom + y - (outline ? press.Y : last.Y), r.Top + min.Y);
+        // A right or bottom edge keeps its distance from the pointer as at the press, also
+        // after the window stopped at a size limit on the way.
+        if (right) r.Right = r.Left + std::max(pressSize.cx + x - press.X, min.X);
+        if (bottom) r.Bottom = r.Top + std::max(pressSize.cy + y - press.Y, min.Y);
     }
     if (outline) {
         m_rt->Outline.Show(r);
@@ -145,7 +147,6 @@ void TKsCustomForm::DragTo(int32_t x, int32_t y) {
         SetHovered(HitTest(x, y));
         PaintNonClient();
     }
-    m_rt->LastPoint = {x, y};
 }
 
 void TKsCustomForm::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {

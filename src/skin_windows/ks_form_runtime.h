@@ -23,9 +23,9 @@ struct TKsCustomForm::TRuntime {
     TKsBitmap Capture;
     // The window size (with shadow) the window's shape was last made for.
     TSize RegionSize;
-    // Press point and last mouse point (window coordinates) and the shift state of the press.
+    // Press point (window coordinates), the window's size then and the shift state of the press.
     TPoint PressPoint;
-    TPoint LastPoint;
+    TSize PressSize;
     TShiftState Shift;
     // The outline a simple drag shows; OutlineDrag while one runs.
     TKsDragOutline Outline;

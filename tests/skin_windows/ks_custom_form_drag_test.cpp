@@ -1,6 +1,5 @@
-#include "skin_windows/ks_custom_form.h"
-
 #include "skin_window_fixture.h"
+#include "skin_windows/ks_custom_form.h"
 
 namespace brisat::test {
 namespace {
@@ -58,6 +57,22 @@ TEST_F(FormDragTest, EdgesAndCornersSizeWithinTheTrackingSizes) {
         Drag(c.From, c.Move.X, c.Move.Y);
         EXPECT_EQ(Bounds(), c.Expected) << c.From.X << ", " << c.From.Y;
     }
+}
+
+// Past the minimum width and back: the edge stays under the pointer, not where the stop left it.
+TEST_F(FormDragTest, AnEdgeDraggedPastItsLimitAndBackFollowsThePointer) {
+    Host->Advance(GetDoubleClickTime() + 1);
+    Host->MouseDown(Window(), 398, 150);
+    Pump();
+    Host->MouseMove(Window(), 8, 150);
+    Pump();
+    EXPECT_EQ(Bounds(), (TRect{100, 100, 250, 400}));
+    Host->MouseMove(Window(), 208, 150);
+    Pump();
+    EXPECT_EQ(Bounds(), (TRect{100, 100, 310, 400}));
+    Host->MouseUp(Window(), 208, 150);
+    Pump();
+    EXPECT_EQ(Bounds(), (TRect{100, 100, 310, 400}));
 }
 
 TEST_F(FormDragTest, NeitherMovesNorSizesWhenForbidden) {

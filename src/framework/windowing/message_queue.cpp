@@ -135,7 +135,7 @@ void TranslateMouse(const TPlatformEvent& e) {
               PointToLParam(screen));
         return;
     }
-    if (down && IsDoubleClick(target, msg, screen, Platform().TickCount())) msg += 2;
+    if (down && IsDoubleClick(target, msg, screen, e.Time)) msg += 2;
     if (hit == HTCLIENT)
         Queue(target, msg, MouseKeys(), PointToLParam(ScreenToClient(target, screen)));
     else
