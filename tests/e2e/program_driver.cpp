@@ -321,6 +321,8 @@ void TProgramDriver::Click(const TDrivenWindow& window, int32_t x, int32_t y, un
 
 void TProgramDriver::DoubleClick(const TDrivenWindow& window, int32_t x, int32_t y) {
     Click(window, x, y);
+    // A hand's double click, well within the double-click time.
+    std::this_thread::sleep_for(80ms);
     Click(window, x, y);
 }
 
